@@ -33,13 +33,13 @@ QString HofStore::fail(const QString& what) const
     return description_ + QStringLiteral(": ") + what;
 }
 
-QString HofStore::open(const QString& spec)
+QString HofStore::open(const QString& where)
 {
     const bool postgres =
-        spec.startsWith(QLatin1String("postgresql://")) || spec.startsWith(QLatin1String("postgres://"));
+        where.startsWith(QLatin1String("postgresql://")) || where.startsWith(QLatin1String("postgres://"));
     sqlite_ = !postgres;
     if (postgres) {
-        const QUrl url(spec);
+        const QUrl url(where);
         if (!url.isValid() || url.host().isEmpty() || url.path().size() < 2)
             return QStringLiteral("database address \"%1\" is not of the form "
                                   "postgresql://user:password@host:port/database")
@@ -56,7 +56,7 @@ QString HofStore::open(const QString& spec)
         db_.setUserName(url.userName());
         db_.setPassword(url.password());
     } else {
-        const QString file = spec.startsWith(QLatin1String("sqlite:")) ? spec.mid(7) : spec;
+        const QString file = where.startsWith(QLatin1String("sqlite:")) ? where.mid(7) : where;
         if (file.isEmpty())
             return QStringLiteral("no database file given");
         description_ = QStringLiteral("SQLite database %1").arg(QDir::toNativeSeparators(file));

@@ -31,10 +31,10 @@ class HofStore
     HofStore(const HofStore&) = delete;
     HofStore& operator=(const HofStore&) = delete;
 
-    // spec: "postgresql://user:password@host:port/database", "sqlite:FILE" or a
+    // where: "postgresql://user:password@host:port/database", "sqlite:FILE" or a
     // plain FILE path. Creates the table and index when missing. Returns "" on
     // success, otherwise the reason.
-    QString open(const QString& spec);
+    QString open(const QString& where);
     QString describe() const { return description_; }
 
     // Stores all entries in one transaction, stamped with `when`. On success ids
