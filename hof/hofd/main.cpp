@@ -1,0 +1,133 @@
+// brevallo-hofd: the online hall of fame for Brevallo Game.
+// Exit status: 0 after SIGINT/SIGTERM, 1 when the database or the address cannot
+// be used, 2 for a bad command line.
+#include "hof/hofd/hofserver.h"
+#include "hof/hofd/hofstore.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace
+{
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
+}
+
+bool parseListen(const QString& text, QHostAddress* address, quint16* port)
+{
+    const qsizetype colon = text.lastIndexOf(u':');
+    if (colon <= 0)
+        return false;
+    QString host = text.left(colon);
+    if (host.startsWith(u'[') && host.endsWith(u']'))
+        host = host.mid(1, host.size() - 2);
+    bool ok = false;
+    const uint number = text.mid(colon + 1).toUInt(&ok);
+    if (!ok || number > 65535 || !address->setAddress(host))
+        return false;
+    *port = quint16(number);
+    return true;
+}
+
+int fail(const QString& text, int status)
+{
+    std::fprintf(stderr, "brevallo-hofd: %s\n", qPrintable(text));
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("brevallo-hofd"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BREV_VERSION));
+
+    const QString defaultDb =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/hof.sqlite");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The online hall of fame of Brevallo Game."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({QStringLiteral("listen"),
+                      QStringLiteral("Address and port to serve (default 127.0.0.1:8642)."),
+                      QStringLiteral("ADDRESS:PORT"), QStringLiteral("127.0.0.1:8642")});
+    parser.addOption({QStringLiteral("database"),
+                      QStringLiteral("A SQLite file (FILE or sqlite:FILE) or "
+                                     "postgresql://user:password@host:port/database (default %1).")
+                          .arg(defaultDb),
+                      QStringLiteral("CONNECTION")});
+    if (!parser.parse(app.arguments())) {
+        std::fprintf(stderr, "brevallo-hofd: %s\n%s", qPrintable(parser.errorText()),
+                     qPrintable(parser.helpText()));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()),
+                    2);
+
+    QHostAddress address;
+    quint16 port = 0;
+    if (!parseListen(parser.value(QStringLiteral("listen")), &address, &port))
+        return fail(QStringLiteral("--listen wants ADDRESS:PORT, such as 127.0.0.1:8642"), 2);
+
+    QString database = parser.value(QStringLiteral("database"));
+    if (database.isEmpty()) {
+        QDir().mkpath(QFileInfo(defaultDb).absolutePath());
+        database = defaultDb;
+    }
+
+    hofd::HofStore store;
+    const QString openError = store.open(database);
+    if (!openError.isEmpty())
+        return fail(openError, 1);
+
+    hofd::HofServer server(store);
+    QString listenError;
+    const quint16 bound = server.start(address, port, &listenError);
+    if (bound == 0)
+        return fail(listenError, 1);
+
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return fail(QStringLiteral("cannot set up signal handling"), 1);
+    QSocketNotifier notifier(signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, &app, [&] {
+        char byte;
+        [[maybe_unused]] const ssize_t n = ::read(signalPipe[0], &byte, 1);
+        notifier.setEnabled(false);
+        std::fprintf(stderr, "brevallo-hofd: stopping\n");
+        server.stop();
+        QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+
+    const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
+                             ? QStringLiteral("[%1]").arg(address.toString())
+                             : address.toString();
+    std::fprintf(stderr, "brevallo-hofd: listening on http://%s:%u/ with %s\n", qPrintable(host),
+                 unsigned(bound), qPrintable(store.describe()));
+    std::fflush(stderr);
+    return app.exec();
+}
